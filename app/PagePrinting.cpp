@@ -3,13 +3,12 @@
 #include "document/LogDocument.h"
 #include "platform/Issue.h"
 #include "render/LogPage.h"
+#include "render/PdfPages.h"
 #include "render/QtPainterDevice.h"
 
-#include <QBuffer>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
-#include <QPdfWriter>
 #include <QPrinter>
 
 #include <cmath>
@@ -49,11 +48,36 @@ int preparePrinting(LogDocument& document, const std::optional<PaperSize>& paper
     return pageCount(document.settings(), logDepth(document));
 }
 
+namespace {
+
+// Page `page` drawn as printing draws it, the document's page state set for it.
+void drawPrintedPage(LogDevice& device, LogDocument& document, int page)
+{
+    ViewState view = document.view();
+    view.printing = true;
+    view.currentPage = page;
+    view.screenPageStart = document.settings().printStartDepth;
+    document.setView(view);
+    PageOptions options;
+    options.printing = true;
+    options.page = page;
+    drawPage(device, document.data(), document.settings(), options);
+}
+
+// The end of a job returns the screen to page 1.
+void endPrinting(LogDocument& document)
+{
+    ViewState view = document.view();
+    view.printing = false;
+    view.currentPage = 1;
+    document.setView(view);
+}
+
+}  // namespace
+
 bool printPages(QPagedPaintDevice& device, LogDocument& document, int firstPage, int lastPage,
                 const PageProgress& progress)
 {
-    ViewState view = document.view();
-    const LogSettings& settings = document.settings();
     bool completed = true;
     {
         QPainter painter(&device);
@@ -64,24 +88,11 @@ bool printPages(QPagedPaintDevice& device, LogDocument& document, int firstPage,
             }
             if (page > firstPage)
                 device.newPage();
-            view.printing = true;
-            view.currentPage = page;
-            view.screenPageStart = settings.printStartDepth;
-            document.setView(view);
-            {
-                QtPainterDevice painterDevice(painter);
-                PageOptions options;
-                options.printing = true;
-                options.page = page;
-                drawPage(painterDevice, document.data(), settings, options);
-            }
-            view.printing = false;
+            QtPainterDevice painterDevice(painter);
+            drawPrintedPage(painterDevice, document, page);
         }
     }
-    // The end of a job returns the screen to page 1.
-    view.printing = false;
-    view.currentPage = 1;
-    document.setView(view);
+    endPrinting(document);
     if (progress && completed)
         progress(lastPage - firstPage + 1);
     return completed;
@@ -90,22 +101,16 @@ bool printPages(QPagedPaintDevice& device, LogDocument& document, int firstPage,
 std::string pdfOfPages(LogDocument& document, const PaperSize& paper, int firstPage, int lastPage,
                        const PageProgress& progress)
 {
-    QByteArray bytes;
-    bool completed = false;
-    {
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        QPdfWriter writer(&buffer);
-        writer.setCreator(QStringLiteral("kolv"));
-        writer.setResolution(exportDotsPerInch);
-        writer.setPageSize(
-            QPageSize(QSizeF(paper.widthMm, paper.lengthMm), QPageSize::Millimeter, QString(), QPageSize::ExactMatch));
-        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-        completed = printPages(writer, document, firstPage, lastPage, progress);
-    }
-    if (!completed)
-        return {};
-    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    std::string bytes = pdfOfLogPages(paper, exportDotsPerInch, firstPage, lastPage, [&](LogDevice& device, int page) {
+        if (progress && !progress(page - firstPage))
+            return false;
+        drawPrintedPage(device, document, page);
+        return true;
+    });
+    endPrinting(document);
+    if (progress && !bytes.empty())
+        progress(lastPage - firstPage + 1);
+    return bytes;
 }
 
 }  // namespace kolv

@@ -8,12 +8,7 @@
 #include "BenchSupport.h"
 #include "render/LogMapping.h"
 #include "render/LogPage.h"
-#include "render/QtPainterDevice.h"
-
-#include <QBuffer>
-#include <QPageSize>
-#include <QPainter>
-#include <QPdfWriter>
+#include "render/PdfPages.h"
 
 #include <algorithm>
 #include <cctype>
@@ -50,28 +45,14 @@ OpenedLog openLog(const std::string& path)
 std::size_t renderPdf(const std::string& path)
 {
     const OpenedLog log = openLog(path);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter writer(&buffer);
-        writer.setCreator(QStringLiteral("kolv"));
-        writer.setResolution(dotsPerInch);
-        writer.setPageSize(
-            QPageSize(QSizeF(a3.widthMm, a3.lengthMm), QPageSize::Millimeter, QString(), QPageSize::ExactMatch));
-        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-        QPainter painter(&writer);
-        for (int page = 1; page <= log.pages; ++page) {
-            if (page > 1)
-                writer.newPage();
-            QtPainterDevice device(painter);
-            PageOptions options;
-            options.printing = true;
-            options.page = page;
-            drawPage(device, log.data, log.settings, options);
-        }
-    }
-    return static_cast<std::size_t>(bytes.size());
+    const std::string bytes = pdfOfLogPages(a3, dotsPerInch, 1, log.pages, [&](LogDevice& device, int page) {
+        PageOptions options;
+        options.printing = true;
+        options.page = page;
+        drawPage(device, log.data, log.settings, options);
+        return true;
+    });
+    return bytes.size();
 }
 
 std::size_t recordPages(const std::string& path)

@@ -11,14 +11,13 @@
 #include "platform/FileIo.h"
 #include "platform/MessageCatalogue.h"
 #include "render/LogPage.h"
+#include "render/PdfPages.h"
 #include "render/QtPainterDevice.h"
 #include "settings/SettingsText.h"
 
 #include <QBuffer>
 #include <QGuiApplication>
-#include <QPageSize>
 #include <QPainter>
-#include <QPdfWriter>
 #include <QSvgGenerator>
 
 #include <algorithm>
@@ -260,28 +259,6 @@ int pixelsOf(int millimetres, int dotsPerInch)
 
 using PagePainter = std::function<void(QPainter&, int page)>;
 
-QByteArray pdfOf(const PaperSize& paper, int dotsPerInch, int firstPage, int lastPage, const PagePainter& paint)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter writer(&buffer);
-        writer.setCreator(QStringLiteral("kolv"));
-        writer.setResolution(dotsPerInch);
-        writer.setPageSize(
-            QPageSize(QSizeF(paper.widthMm, paper.lengthMm), QPageSize::Millimeter, QString(), QPageSize::ExactMatch));
-        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-        QPainter painter(&writer);
-        for (int page = firstPage; page <= lastPage; ++page) {
-            if (page > firstPage)
-                writer.newPage();
-            paint(painter, page);
-        }
-    }
-    return bytes;
-}
-
 QByteArray pngOf(const PaperSize& paper, int dotsPerInch, int page, const PagePainter& paint)
 {
     return bandedPng(pixelsOf(paper.widthMm, dotsPerInch), pixelsOf(paper.lengthMm, dotsPerInch), dotsPerInch,
@@ -308,9 +285,9 @@ QByteArray svgOf(const PaperSize& paper, int dotsPerInch, int page, const PagePa
     return bytes;
 }
 
-bool writeOutput(const std::string& path, const QByteArray& bytes, FileReport& report)
+bool writeOutput(const std::string& path, std::string_view bytes, FileReport& report)
 {
-    if (!bytes.isEmpty() && writeFileAtomically(path, std::string_view(bytes.constData(), bytes.size()))) {
+    if (!bytes.empty() && writeFileAtomically(path, bytes)) {
         report.wrote(path);
         return true;
     }
@@ -445,20 +422,24 @@ int renderFile(const RenderRequest& request, const CommandSession& session, cons
         return ExitCode::Success;
 
     const int pagesDrawn = lastPage - firstPage + 1;
-    const PagePainter paint = [&](QPainter& painter, int page) {
+    const auto drawOnePage = [&](LogDevice& device, int page) {
         if (pagesDrawn > 1)
             report.progress("page " + std::to_string(page) + "/" + std::to_string(pages));
-        QtPainterDevice device(painter);
         PageOptions options;
         options.printing = true;
         options.page = page;
         showIssues(report, drawPage(device, data, settings, options));
+        return true;
     };
 
     if (request.kind == OutputKind::Pdf) {
-        const QByteArray bytes = pdfOf(paper, request.dotsPerInch, firstPage, lastPage, paint);
+        const std::string bytes = pdfOfLogPages(paper, request.dotsPerInch, firstPage, lastPage, drawOnePage);
         return writeOutput(task.output, bytes, report) ? ExitCode::Success : ExitCode::CannotWrite;
     }
+    const PagePainter paint = [&](QPainter& painter, int page) {
+        QtPainterDevice device(painter);
+        drawOnePage(device, page);
+    };
     if (pagesDrawn > 1 && isStandardOutput(task.output)) {
         report.error("standard output takes one " + std::string(request.kind == OutputKind::Png ? "PNG" : "SVG")
                      + " page: choose it with --pages N, or write PDF");
@@ -467,7 +448,8 @@ int renderFile(const RenderRequest& request, const CommandSession& session, cons
     for (int page = firstPage; page <= lastPage; ++page) {
         const QByteArray bytes = request.kind == OutputKind::Png ? pngOf(paper, request.dotsPerInch, page, paint)
                                                                  : svgOf(paper, request.dotsPerInch, page, paint);
-        if (!writeOutput(pageFileName(task.output, page, pagesDrawn > 1), bytes, report))
+        if (!writeOutput(pageFileName(task.output, page, pagesDrawn > 1),
+                         std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), report))
             return ExitCode::CannotWrite;
     }
     return ExitCode::Success;

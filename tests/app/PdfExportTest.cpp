@@ -1,5 +1,5 @@
-// The PDF export draws the same pages as kolv-cli render for the same file
-// and paper, and a failed export leaves the target as it was.
+// The PDF export writes what kolv-cli render writes for the same file and
+// paper, and a failed export leaves the target as it was.
 #include "WindowFixture.h"
 
 #include "app/DocumentManager.h"
@@ -21,24 +21,31 @@ int pdfPageCount(const std::string& bytes)
         std::distance(std::sregex_iterator(bytes.begin(), bytes.end(), page), std::sregex_iterator()));
 }
 
-int cliPageCount(const std::string& file, const char* paper, const std::string& output)
+// The bytes kolv-cli renders at the export's resolution; empty when it fails.
+std::string cliPdf(const std::string& file, const char* paper, const std::string& output)
 {
     const std::string command = std::string(KOLV_CLI_PATH) + " render '" + file + "' -o '" + output + "' --paper "
-        + paper + " > /dev/null 2>&1";
+        + paper + " --dpi 300 > /dev/null 2>&1";
     if (std::system(command.c_str()) != 0)
-        return -1;
-    return pdfPageCount(readFile(output));
+        return {};
+    return readFile(output);
 }
 
-TEST_F(WindowTest, PdfExportHasThePagesOfTheCommandLineRender)
+// The window and kolv-cli write their PDFs through one set-up: the same
+// file on the same sheet gives the same pages, and the same bytes where the
+// printer's paper is the named sheet to the millimetre (its A4 comes out
+// 209 mm wide, whole millimetres of the printer's dots).
+TEST_F(WindowTest, PdfExportIsTheCommandLineRender)
 {
     struct Case {
         const char* sample;
         const char* paper;
         const char* paperSetting;  // Sys.ndx line 9: 0 = A3, 1 = A4 (line 0 is the header)
+        bool sameSheet;
     };
-    for (const Case& c :
-         {Case{"harbour.vla", "A3", "0"}, Case{"harbour.vla", "A4", "1"}, Case{"inland.vla", "A4", "1"}}) {
+    setenv("SOURCE_DATE_EPOCH", "1700000000", 1);
+    for (const Case& c : {Case{"harbour.vla", "A3", "0", true}, Case{"harbour.vla", "A4", "1", false},
+                          Case{"inland.vla", "A4", "1", false}}) {
         SCOPED_TRACE(std::string(c.sample) + " " + c.paper);
         // The paper defaults of the settings put the printer on the paper
         // before the metres per page are worked out from it.
@@ -50,12 +57,15 @@ TEST_F(WindowTest, PdfExportHasThePagesOfTheCommandLineRender)
         const int pages = preparePrinting(frame->document(), paperOf(frame->printer()));
         const std::string target = work.file(std::string(c.paper) + "-" + c.sample + ".pdf");
         ASSERT_TRUE(frame->exportPdf(QString::fromStdString(target), 1, pages));
-        const int expected = cliPageCount(sample(c.sample), c.paper, work.file("cli.pdf"));
-        EXPECT_GT(expected, 0);
-        EXPECT_EQ(pdfPageCount(readFile(target)), expected);
-        EXPECT_EQ(pages, expected);
+        const std::string expected = cliPdf(sample(c.sample), c.paper, work.file("cli.pdf"));
+        ASSERT_FALSE(expected.empty());
+        EXPECT_EQ(pdfPageCount(readFile(target)), pages);
+        EXPECT_EQ(pdfPageCount(expected), pages);
+        if (c.sameSheet)
+            EXPECT_TRUE(readFile(target) == expected) << "the window's PDF differs from kolv-cli's";
         frame.reset();
     }
+    unsetenv("SOURCE_DATE_EPOCH");
 }
 
 TEST_F(WindowTest, TheStatusOfAnExportIsClearedWhenAnotherFileOpens)

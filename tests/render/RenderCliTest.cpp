@@ -68,6 +68,25 @@ PdfFacts pdfFacts(const std::string& path)
 
 constexpr double pointsPerMillimetre = 72 / 25.4;
 
+// Archives and diffs of deliveries rely on it: the same log gives the same
+// PDF bytes, dated SOURCE_DATE_EPOCH when that is set.
+TEST(RenderCli, TheSamePdfBytesFromTheSameLog)
+{
+    test::TemporaryFolder folder;
+    const std::string dated = "SOURCE_DATE_EPOCH=1700000000 ";
+    std::string runs[2];
+    for (std::string& bytes : runs) {
+        const std::string command = dated + "'" + KOLV_CLI_PATH + "' render " + quoted(sample) + " -o "
+            + quoted(folder.file("log.pdf")) + " 2> /dev/null > /dev/null";
+        ASSERT_EQ(std::system(command.c_str()), 0);
+        bytes = test::readFile(folder.file("log.pdf"));
+    }
+    ASSERT_FALSE(runs[0].empty());
+    EXPECT_TRUE(runs[0] == runs[1]) << "two renders of one file differ";
+    // 2023-11-14 22:13:20 UTC.
+    EXPECT_NE(runs[0].find("(D:20231114221320"), std::string::npos);
+}
+
 TEST(RenderCli, PdfPageIsTheSettingsPaperUnlessAnotherIsGiven)
 {
     test::TemporaryFolder folder;
